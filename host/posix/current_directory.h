@@ -9,7 +9,7 @@ namespace host::posix {
 // the folder that was current when the menu started stands for the root of
 // the current drive, fixed for the life of the program.
 class CurrentDirectoryService {
-public:
+  public:
     explicit CurrentDirectoryService(std::filesystem::path driveRoot);
 
     // "\" is the drive root and "\stakro\Stakro-2000" is
@@ -21,7 +21,7 @@ public:
 
     [[nodiscard]] const std::filesystem::path& driveRoot() const { return driveRoot_; }
 
-private:
+  private:
     std::filesystem::path driveRoot_;
 };
 

@@ -11,6 +11,8 @@ namespace host::posix {
 // directory and the environment but no descriptor beyond 0, 1 and 2, and is
 // never waited for. Returns its process id; raises launcher::HostError,
 // naming the program and the system's reason, when it does not start.
+// "write.exe" found nowhere is answered by xdg-open, found on PATH, opening
+// the argument. The window style is not used (X11 offers nothing for it).
 [[nodiscard]] double launchProgram(std::u16string_view commandLine, int windowStyle);
 
 } // namespace host::posix
