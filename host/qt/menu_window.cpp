@@ -1,5 +1,6 @@
 #include <host/qt/menu_window.h>
 
+#include <host/qt/background_picture.h>
 #include <host/qt/command_button.h>
 #include <host/qt/list_box.h>
 #include <host/qt/qt_text.h>
@@ -25,7 +26,7 @@ MenuWindow::MenuWindow(const launcher::WindowDescription& description, TwipsPerP
     // buttons a title bar would hold imply one in Qt, so the window manager is
     // told what the window allows in declareWindowManagerHints.
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      picture_(picturePrefix + nameToQString(description.picture))
+      picture_(loadBackgroundPicture(picturePrefix + nameToQString(description.picture)))
 {
     setObjectName(nameToQString(description.name));
     setWindowTitle(toQString(description.caption));
