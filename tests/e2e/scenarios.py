@@ -70,8 +70,37 @@ SCENARIOS = [
     ),
     Scenario(
         "Enter on a focused Run presses it, and a second press starts a second copy",
-        [Key(("End", "Tab", "Return", "Return"))],
+        # Home first: in a Windows list with nothing selected, the first key
+        # only selects the first title.
+        [Key(("Home", "End", "Tab", "Return", "Return"))],
         [Launched("zelkro.exe", "stakro/Zelkro"), Launched("zelkro.exe", "stakro/Zelkro")],
+    ),
+    Scenario(
+        "Enter presses a button that has the focus from a click",
+        [Click(BUTTONS["contest"]), Key(("Return",))],
+        [Launched("write.exe", ".", ("Contest.doc",)), Launched("write.exe", ".", ("Contest.doc",))],
+        word_processor="top folder",
+    ),
+    Scenario(
+        "Tab and Shift+Tab go round the controls in the stored order",
+        [
+            Key(("Tab", "Tab", "Tab", "space")),  # proggy, Run, exit_btn, register
+            Key(("Tab", "Return")),  # contest
+            Key(("Tab", "Home", "Tab", "Return")),  # round to proggy, then Run
+            Key(("shift+Tab",) * 4 + ("Return",)),  # back round to exit_btn
+        ],
+        [
+            Launched("write.exe", ".", ("Registration.doc",)),
+            Launched("write.exe", ".", ("Contest.doc",)),
+            Launched("3dsump.exe", "stakro/3D-Sumpway"),
+        ],
+        word_processor="top folder",
+        menu_ends=True,
+    ),
+    Scenario(
+        "the list keeps the shared order: a space before any letter, Zelkro last",
+        [Key(("Home",) + ("Down",) * 20 + ("Tab", "space")), Key(("shift+Tab", "End", "Tab", "space"))],
+        [Launched("install.exe", "stakro/Kro-Go"), Launched("zelkro.exe", "stakro/Zelkro")],
     ),
     Scenario(
         "a double-click on a title starts its game",
