@@ -42,4 +42,18 @@ Handler handlerFor(std::span<const EventBinding> bindings, std::string_view obje
     return found == bindings.end() ? nullptr : found->handler;
 }
 
+std::optional<HostError> raiseEvent(std::span<const EventBinding> bindings, FormsHost& host, std::string_view object,
+                                    EventKind event)
+{
+    const Handler handler = handlerFor(bindings, object, event);
+    if (handler == nullptr)
+        return std::nullopt;
+    try {
+        handler(host);
+    } catch (const HostError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
 } // namespace launcher

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -70,5 +71,10 @@ extern const std::array<EventBinding, 6> MainmenusBindings;
 
 // The handler bound to an object's event, or nullptr when none is.
 [[nodiscard]] Handler handlerFor(std::span<const EventBinding> bindings, std::string_view object, EventKind event);
+
+// Runs the handler bound to an object's event, if one is. The handlers trap
+// nothing: an error that escapes one is given back for the host to report.
+[[nodiscard]] std::optional<HostError> raiseEvent(std::span<const EventBinding> bindings, FormsHost& host,
+                                                  std::string_view object, EventKind event);
 
 } // namespace launcher

@@ -242,20 +242,21 @@ double launchProgram(std::u16string_view commandLine, int /*windowStyle*/)
     const auto [program, arguments] = split(toUtf8(commandLine));
     std::vector<std::string> argumentList{program};
     argumentList.insert(argumentList.end(), arguments.begin(), arguments.end());
-    const std::string here = std::filesystem::current_path().string();
+    // Named in the error only, so looked up only then.
+    const auto here = [] { return std::filesystem::current_path().string(); };
 
     const auto paths = searchOrder(program, true);
     if (program == wordProcessor && !anyExists(paths)) {
         argumentList.front() = documentOpener;
         const long started = startDetached(searchOrder(std::string(documentOpener), false), argumentList);
         if (started < 0)
-            throw launcher::HostError("Cannot start " + program + " in " + here + ", nor " +
+            throw launcher::HostError("Cannot start " + program + " in " + here() + ", nor " +
                                       std::string(documentOpener) + " in its place: " + reason(started));
         return static_cast<double>(started);
     }
     const long started = paths.empty() ? -ENOENT : startDetached(paths, argumentList);
     if (started < 0)
-        throw launcher::HostError("Cannot start " + program + " in " + here + ": " + reason(started));
+        throw launcher::HostError("Cannot start " + program + " in " + here() + ": " + reason(started));
     return static_cast<double>(started);
 }
 

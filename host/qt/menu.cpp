@@ -36,16 +36,10 @@ bool Menu::raise(std::string_view object, launcher::EventKind event, QWidget* re
 {
     if (host_.ended())
         return true;
-    const launcher::Handler handler = launcher::handlerFor(bindings_, object, event);
-    if (handler == nullptr)
-        return true;
-    try {
-        handler(host_);
-    } catch (const launcher::HostError& error) {
-        report_(reportOver, toQString(description_.caption), QString::fromUtf8(error.what()));
-        return false;
-    }
-    return true;
+    const auto error = launcher::raiseEvent(bindings_, host_, object, event);
+    if (error)
+        report_(reportOver, toQString(description_.caption), QString::fromUtf8(error->what()));
+    return !error;
 }
 
 } // namespace host::qt

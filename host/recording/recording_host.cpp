@@ -16,13 +16,8 @@ void RecordingHost::raise(std::string_view object, launcher::EventKind event)
 {
     if (ended_)
         return;
-    const launcher::Handler handler = launcher::handlerFor(launcher::MainmenusBindings, object, event);
-    if (handler == nullptr)
-        return;
-    try {
-        handler(*this);
-    } catch (const launcher::HostError& error) {
-        reports_.emplace_back(error.what());
+    if (const auto error = launcher::raiseEvent(launcher::MainmenusBindings, *this, object, event)) {
+        reports_.emplace_back(error->what());
         if (event == launcher::EventKind::Load)
             ended_ = true;
     }

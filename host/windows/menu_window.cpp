@@ -251,13 +251,8 @@ void MenuWindow::raise(std::string_view object, launcher::EventKind event)
 {
     if (ended_)
         return;
-    const launcher::Handler handler = launcher::handlerFor(bindings_, object, event);
-    if (handler == nullptr)
-        return;
-    try {
-        handler(*this);
-    } catch (const launcher::HostError& error) {
-        report(error);
+    if (const auto error = launcher::raiseEvent(bindings_, *this, object, event)) {
+        report(*error);
         if (event == launcher::EventKind::Load) {
             exitCode_ = 1;
             ended_ = true;
